@@ -1,15 +1,32 @@
 #include "DialogPage.h"
 
 #include "DataExchange.h"
+#include "Prompts.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
 
 DialogPage::DialogPage(const FormTemplate& form, Prompts& prompts)
     : m_form(form)
-    , m_prompts(prompts)
+    , m_prompts(&prompts)
+    , m_controls(form)
+    , m_visible(form.visible)
+    , m_title(form.caption) {}
+
+DialogPage::DialogPage(const FormTemplate& form)
+    : m_form(form)
+    , m_prompts(nullptr)
     , m_controls(form)
     , m_visible(form.visible)
     , m_title(form.caption) {}
 
 DialogPage::~DialogPage() = default;
+
+Prompts& DialogPage::prompts() {
+    if (!m_prompts)
+        throw std::logic_error("this dialog has no prompts to converse with");
+    return *m_prompts;
+}
 
 void DialogPage::Create() {
     // Like a window created anew: a modal dialog opened again starts from its form.
@@ -29,7 +46,7 @@ bool DialogPage::OnInitDialog() {
 void DialogPage::DoDataExchange(DataExchange&) {}
 
 bool DialogPage::UpdateData(bool saveAndValidate) {
-    DataExchange dx(m_controls, m_prompts, saveAndValidate);
+    DataExchange dx(m_controls, prompts(), saveAndValidate);
     DoDataExchange(dx);
     return !dx.failed();
 }
@@ -85,8 +102,14 @@ void DialogPage::onDeltaPos(int id, std::function<void(int delta)> handler) {
 
 void DialogPage::notify(int id, Notification notification, int delta) {
     const auto it = m_messageMap.find({id, notification});
-    if (it != m_messageMap.end())
+    if (it == m_messageMap.end())
+        return;
+    try {
         it->second(delta);
+    } catch (const std::exception& error) {
+        prompts().showMessage(QCoreApplication::applicationName(), QString::fromUtf8(error.what()),
+                              MessageIcon::Exclamation, MessageButtons::Ok);
+    }
 }
 
 bool DialogPage::canAct(int id, ControlKind kind) const {

@@ -25,9 +25,13 @@ enum class WindowAspect { Visible, Title, Ended };
 // The humble dialog: a window's members, the state of its controls by id and one method per
 // command, without any widget. The Qt layer mirrors it on screen and reports the user's acts
 // through the same entry points that tests use (Click, SelectEntry, TypeText, Step).
+// A command that leaves with an exception (a file error after a file was opened) is reported
+// in a message box with its reason, and the program goes on.
 class DialogPage {
 public:
     DialogPage(const FormTemplate& form, Prompts& prompts);
+    // For a dialog that never converses (no validated fields, no messages).
+    explicit DialogPage(const FormTemplate& form);
     virtual ~DialogPage();
     DialogPage(const DialogPage&) = delete;
     DialogPage& operator=(const DialogPage&) = delete;
@@ -69,7 +73,7 @@ protected:
     virtual bool OnInitDialog();
     virtual void DoDataExchange(DataExchange& dx);
 
-    Prompts& prompts() { return m_prompts; }
+    Prompts& prompts();
     // Creates a child panel of this window and keeps it in children().
     void CreateChild(DialogPage& child);
 
@@ -85,7 +89,7 @@ private:
     void windowChanged(WindowAspect aspect);
 
     const FormTemplate& m_form;
-    Prompts& m_prompts;
+    Prompts* m_prompts;
     Controls m_controls;
     bool m_created = false;
     bool m_visible;

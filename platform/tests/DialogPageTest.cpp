@@ -148,4 +148,22 @@ TEST_F(DialogPageTest, CreatingAgainStartsFromTheFormOnceMore) {
     EXPECT_TRUE(page.IsWindowVisible());
 }
 
+TEST(DialogPageErrors, ACommandThatThrowsIsReportedAndThePageGoesOn) {
+    ScriptedPrompts prompts;
+    // Reuse the open button for a command that fails the way a file error does.
+    struct Failing : TestPage {
+        using TestPage::TestPage;
+        void failOnOpen() {
+            onClicked(10,
+                      [] { throw std::runtime_error("TIME1000.DAT: No space left on device"); });
+        }
+    };
+    Failing failing(prompts);
+    failing.Create();
+    failing.failOnOpen();
+    EXPECT_TRUE(failing.Click(10));
+    ASSERT_EQ(prompts.messageTexts(), QStringList{"TIME1000.DAT: No space left on device"});
+    EXPECT_TRUE(failing.Click(10));
+}
+
 } // namespace
