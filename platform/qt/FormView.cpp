@@ -124,8 +124,15 @@ QWidget* FormView::createWidget(const ControlTemplate& control) {
         label->setAlignment((style & CenterText ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
-    case ControlKind::GroupBox:
-        return new QGroupBox(control.text, this);
+    case ControlKind::GroupBox: {
+        // The frame line runs through the middle of the title, as the forms were drawn for.
+        auto* box = new QGroupBox(control.text, this);
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.55em; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 0.5em; padding: 0 0.2em;"
+            " background-color: palette(window); }"));
+        return box;
+    }
     case ControlKind::PushButton: {
         auto* button = new QPushButton(control.text, this);
         button->setAutoDefault(false);
