@@ -236,7 +236,7 @@ ProgramFileResult SaveProgramTimer(const QString& path, int n, const ProgramTime
         file.close();
         if (ReadU16LE(start, 0) != kProgramMagic)
             return CreateLocked(path, program, timer);
-        // The page's own count decides, as the player's tool does.
+        // The page's own count decides, not the header's: the page numbers what it shows.
         if (pageTimerCount > 0 && n < pageTimerCount)
             return ReplaceLocked(path, n, timer);
         return AppendLocked(path, n, timer);

@@ -41,6 +41,6 @@ bool LayOutBlocks(PROGRAM_FILE_HEADER& header);
 
 // Takes timer n (below timerCount) out of the slots: later sizes move down one slot, the slot
 // that falls out of use becomes (0, 0), except that a single timer's slot keeps offset 4104
-// and takes the size of slot 1, as the player's tool leaves it. Offsets are left to
-// LayOutBlocks.
+// and takes the size of slot 1; cards already carry files left that way. Offsets are left
+// to LayOutBlocks.
 void RemoveSlot(PROGRAM_FILE_HEADER& header, int n);

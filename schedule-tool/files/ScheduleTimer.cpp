@@ -51,7 +51,7 @@ int FrequencyFromListIndex(int index) {
 }
 
 int ListIndexFromFrequency(int frequency) {
-    // Truncating toward zero, as the player's own tool does.
+    // Truncated toward zero, so 8741..8759 all land on the first entry.
     const int index = (frequency - kLowestFrequency) / kFrequencyStep;
     return index >= 0 && index < kFrequencyListSize ? index : -1;
 }
