@@ -69,7 +69,8 @@ int ReadTimerCount(const QString& folder) {
 int CreateTimerFile(const QString& folder) {
     // All or nothing: an interrupted clear leaves the old file, not a stub.
     QSaveFile file(TimerFilePath(folder));
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: commit() does not see a write that fails only when a buffer is flushed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return -1;
     QByteArray header(TIMER_HEADER_SIZE, '\0');
     header.replace(0, TIMER_FILE_MAGIC.size(), QByteArrayView(TIMER_FILE_MAGIC));
