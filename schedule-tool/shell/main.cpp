@@ -1,0 +1,7 @@
+#include "TarnwickApp.h"
+
+int main(int argc, char** argv)
+{
+    CTarnwickApp app(argc, argv);
+    return app.InitInstance();
+}
