@@ -103,7 +103,7 @@ FormView::FormView(DialogPage& page, QWidget* parent)
     m_page.setWindowListener([this](WindowAspect aspect) { windowChanged(aspect); });
     setVisible(m_page.IsWindowVisible());
     if (form.kind == FormKind::Popup)
-        setWindowTitle(m_page.GetWindowText());
+        window()->setWindowTitle(m_page.GetWindowText());
 }
 
 FormView::~FormView() {
