@@ -166,4 +166,19 @@ TEST(DialogPageErrors, ACommandThatThrowsIsReportedAndThePageGoesOn) {
     EXPECT_TRUE(failing.Click(10));
 }
 
+TEST(DialogPageWithoutPrompts, InitialisesButRefusesToConverse) {
+    struct Silent : DialogPage {
+        Silent()
+            : DialogPage(TestForm()) {}
+        quint32 number = 7;
+        void DoDataExchange(DataExchange& dx) override { dx.text(11, number); }
+        void ask() { prompts().showMessage({}, {}, MessageIcon::None, MessageButtons::Ok); }
+    };
+    Silent silent;
+    silent.Create();
+    EXPECT_EQ(silent.controls().text(11), "7") << "the base initialisation writes out";
+    EXPECT_TRUE(silent.UpdateData(true));
+    EXPECT_THROW(silent.ask(), std::logic_error);
+}
+
 } // namespace
