@@ -186,6 +186,9 @@ bool DialogPage::TypeText(int id, const QString& text) {
     if (!typable || (control->style & ReadOnly))
         return false;
     m_controls.setText(id, text);
+    // Text typed into a choice list's edit field selects only the entry it spells exactly.
+    if (control->kind == ControlKind::ComboBox)
+        m_controls.setSelection(id, int(m_controls.items(id).indexOf(text)));
     notify(id, Notification::EditChanged);
     return true;
 }

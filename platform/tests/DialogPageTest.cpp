@@ -58,6 +58,14 @@ TEST_F(DialogPageTest, UserActsRunCommandsOnlyOnUsableControls) {
 
     EXPECT_FALSE(page.TypeText(17, "5")) << "read-only";
     EXPECT_FALSE(page.TypeText(10, "x")) << "not an edit box";
+    EXPECT_FALSE(page.TypeText(12, "b")) << "a choice list without an edit field";
+
+    controls.setSelection(18, 0);
+    EXPECT_TRUE(page.TypeText(18, "02"));
+    EXPECT_EQ(controls.selection(18), 1) << "typed text that spells an entry selects it";
+    EXPECT_TRUE(page.TypeText(18, "2"));
+    EXPECT_EQ(controls.selection(18), -1);
+    EXPECT_EQ(controls.text(18), "2");
 }
 
 TEST_F(DialogPageTest, ListItemsKeepTheirSelectionInStep) {
