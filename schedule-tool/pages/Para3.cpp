@@ -137,12 +137,12 @@ void CPara3::OnSaveDates() {
     if (result.ok)
         message(QStringLiteral("保存成功！"));
     else
-        message(QStringLiteral("保存失败！\n%1").arg(result.error), MessageIcon::Exclamation);
+        message(QStringLiteral("保存失败：%1").arg(result.error), MessageIcon::Exclamation);
 }
 
 void CPara3::OnExit() {
-    if (m_closeMainWindow)
-        m_closeMainWindow();
+    if (m_closeRequest)
+        m_closeRequest();
 }
 
 QString CPara3::datePath(int program) const {
@@ -154,7 +154,7 @@ void CPara3::loadDates() {
     m_nDateCount = ReadSpecialDates(datePath(m_nProgram), &error);
     ShowDates();
     if (!error.isEmpty())
-        message(QStringLiteral("读取失败！\n%1").arg(error), MessageIcon::Exclamation);
+        message(QStringLiteral("读取失败：%1").arg(error), MessageIcon::Exclamation);
 }
 
 void CPara3::message(const QString& text, MessageIcon icon) {

@@ -14,7 +14,7 @@ public:
     explicit CPara3(Prompts& prompts);
 
     // Exit asks the main window to close through this; without it Exit does nothing.
-    void setCloseMainWindow(std::function<void()> close) { m_closeMainWindow = std::move(close); }
+    void setCloseRequest(std::function<void()> request) { m_closeRequest = std::move(request); }
 
     // Shows the dates of the table, the last one selected, and the folder.
     void ShowDates();
@@ -40,5 +40,5 @@ private:
     void loadDates();
     void message(const QString& text, MessageIcon icon = MessageIcon::None);
 
-    std::function<void()> m_closeMainWindow;
+    std::function<void()> m_closeRequest;
 };

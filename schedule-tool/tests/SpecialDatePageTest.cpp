@@ -240,7 +240,7 @@ TEST_F(SpecialDatePageTest, AFailedSaveShowsTheReasonAndKeepsTheList) {
     ASSERT_TRUE(page.Click(Save));
     ASSERT_EQ(prompts.messages.size(), 1u);
     const QString text = prompts.messages[0].text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("保存失败！\nSDATE01.DAT: "))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("保存失败：SDATE01.DAT: "))) << text.toStdString();
     EXPECT_EQ(lines(), QStringList{"01月01日"});
 }
 
@@ -250,7 +250,7 @@ TEST_F(SpecialDatePageTest, AFailedReadShowsTheReasonAndTheListIsEmpty) {
         GTEST_SKIP() << "no /proc/self/mem here";
     openFolder(card.path());
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].text.startsWith(QStringLiteral("读取失败！\nSDATE01.DAT: ")));
+    EXPECT_TRUE(prompts.messages[0].text.startsWith(QStringLiteral("读取失败：SDATE01.DAT: ")));
     EXPECT_EQ(controls.selection(Program), 0);
     EXPECT_TRUE(lines().isEmpty());
     add(1, 1);
@@ -260,7 +260,7 @@ TEST_F(SpecialDatePageTest, AFailedReadShowsTheReasonAndTheListIsEmpty) {
 TEST_F(SpecialDatePageTest, ExitAsksTheMainWindowToClose) {
     EXPECT_TRUE(page.Click(Exit)) << "nothing to ask until the shell wires it";
     int requests = 0;
-    page.setCloseMainWindow([&] { ++requests; });
+    page.setCloseRequest([&] { ++requests; });
     ASSERT_TRUE(page.Click(Exit));
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(prompts.messages.empty());
