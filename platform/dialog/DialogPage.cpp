@@ -6,27 +6,48 @@
 #include <QCoreApplication>
 #include <stdexcept>
 
+namespace {
+
+// Stands in for a dialog that never converses: write-outs and read-backs that pass run as
+// usual, and any conversation is a programming error.
+class NoPrompts : public Prompts {
+public:
+    std::optional<QString> chooseFolder(const QString&) override { refuse(); }
+    QStringList chooseFilesToOpen(const QString&, const FileFilter&) override { refuse(); }
+    MessageAnswer showMessage(const QString&, const QString&, MessageIcon,
+                              MessageButtons) override {
+        refuse();
+    }
+    int runModal(DialogPage&) override { refuse(); }
+
+private:
+    [[noreturn]] static void refuse() {
+        throw std::logic_error("this dialog has no prompts to converse with");
+    }
+};
+
+Prompts& noPrompts() {
+    static NoPrompts none;
+    return none;
+}
+
+} // namespace
+
 DialogPage::DialogPage(const FormTemplate& form, Prompts& prompts)
     : m_form(form)
-    , m_prompts(&prompts)
+    , m_prompts(prompts)
     , m_controls(form)
     , m_visible(form.visible)
     , m_title(form.caption) {}
 
 DialogPage::DialogPage(const FormTemplate& form)
     : m_form(form)
-    , m_prompts(nullptr)
+    , m_prompts(noPrompts())
     , m_controls(form)
     , m_visible(form.visible)
     , m_title(form.caption) {}
 
 DialogPage::~DialogPage() = default;
-
-Prompts& DialogPage::prompts() {
-    if (!m_prompts)
-        throw std::logic_error("this dialog has no prompts to converse with");
-    return *m_prompts;
-}
 
 void DialogPage::Create() {
     // Like a window created anew: a modal dialog opened again starts from its form.
@@ -46,7 +67,7 @@ bool DialogPage::OnInitDialog() {
 void DialogPage::DoDataExchange(DataExchange&) {}
 
 bool DialogPage::UpdateData(bool saveAndValidate) {
-    DataExchange dx(m_controls, prompts(), saveAndValidate);
+    DataExchange dx(m_controls, m_prompts, saveAndValidate);
     DoDataExchange(dx);
     return !dx.failed();
 }
@@ -107,7 +128,7 @@ void DialogPage::notify(int id, Notification notification, int delta) {
     try {
         it->second(delta);
     } catch (const std::exception& error) {
-        prompts().showMessage(QCoreApplication::applicationName(), QString::fromUtf8(error.what()),
+        m_prompts.showMessage(QCoreApplication::applicationName(), QString::fromUtf8(error.what()),
                               MessageIcon::Exclamation, MessageButtons::Ok);
     }
 }
@@ -165,6 +186,9 @@ bool DialogPage::TypeText(int id, const QString& text) {
     if (!typable || (control->style & ReadOnly))
         return false;
     m_controls.setText(id, text);
+    // Text typed into a choice list's edit field selects only the entry it spells exactly.
+    if (control->kind == ControlKind::ComboBox)
+        m_controls.setSelection(id, int(m_controls.items(id).indexOf(text)));
     notify(id, Notification::EditChanged);
     return true;
 }

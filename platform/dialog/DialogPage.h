@@ -30,7 +30,8 @@ enum class WindowAspect { Visible, Title, Ended };
 class DialogPage {
 public:
     DialogPage(const FormTemplate& form, Prompts& prompts);
-    // For a dialog that never converses (no validated fields, no messages).
+    // For a dialog that never converses (no validated fields, no messages): it writes its
+    // members out as any other, and a conversation throws std::logic_error.
     explicit DialogPage(const FormTemplate& form);
     virtual ~DialogPage();
     DialogPage(const DialogPage&) = delete;
@@ -73,7 +74,7 @@ protected:
     virtual bool OnInitDialog();
     virtual void DoDataExchange(DataExchange& dx);
 
-    Prompts& prompts();
+    Prompts& prompts() { return m_prompts; }
     // Creates a child panel of this window and keeps it in children().
     void CreateChild(DialogPage& child);
 
@@ -89,7 +90,7 @@ private:
     void windowChanged(WindowAspect aspect);
 
     const FormTemplate& m_form;
-    Prompts* m_prompts;
+    Prompts& m_prompts;
     Controls m_controls;
     bool m_created = false;
     bool m_visible;

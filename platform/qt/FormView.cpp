@@ -103,7 +103,7 @@ FormView::FormView(DialogPage& page, QWidget* parent)
     m_page.setWindowListener([this](WindowAspect aspect) { windowChanged(aspect); });
     setVisible(m_page.IsWindowVisible());
     if (form.kind == FormKind::Popup)
-        setWindowTitle(m_page.GetWindowText());
+        window()->setWindowTitle(m_page.GetWindowText());
 }
 
 FormView::~FormView() {
@@ -340,9 +340,12 @@ void FormView::showState(int id, ControlAspect aspect) {
             setItems(tabs, s);
         break;
     case ControlAspect::Selection:
-        if (auto* combo = qobject_cast<QComboBox*>(w))
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
             combo->setCurrentIndex(s.selection);
-        else if (auto* list = qobject_cast<QListWidget*>(w))
+            // Losing the selection must not wipe what the user typed.
+            if (combo->isEditable() && s.selection < 0)
+                combo->setEditText(s.text);
+        } else if (auto* list = qobject_cast<QListWidget*>(w))
             list->setCurrentRow(s.selection);
         else if (auto* tabs = qobject_cast<QTabWidget*>(w); tabs && s.selection >= 0)
             tabs->setCurrentIndex(s.selection);

@@ -65,7 +65,6 @@ int QtPrompts::runModal(DialogPage& dialog) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* view = new FormView(dialog, &window);
     layout->addWidget(view);
-    window.setWindowTitle(dialog.GetWindowText());
     window.setFixedSize(view->size());
     view->show();
     QObject::connect(view, &FormView::ended, &window, &QDialog::done);

@@ -58,6 +58,14 @@ TEST_F(DialogPageTest, UserActsRunCommandsOnlyOnUsableControls) {
 
     EXPECT_FALSE(page.TypeText(17, "5")) << "read-only";
     EXPECT_FALSE(page.TypeText(10, "x")) << "not an edit box";
+    EXPECT_FALSE(page.TypeText(12, "b")) << "a choice list without an edit field";
+
+    controls.setSelection(18, 0);
+    EXPECT_TRUE(page.TypeText(18, "02"));
+    EXPECT_EQ(controls.selection(18), 1) << "typed text that spells an entry selects it";
+    EXPECT_TRUE(page.TypeText(18, "2"));
+    EXPECT_EQ(controls.selection(18), -1);
+    EXPECT_EQ(controls.text(18), "2");
 }
 
 TEST_F(DialogPageTest, ListItemsKeepTheirSelectionInStep) {
@@ -164,6 +172,21 @@ TEST(DialogPageErrors, ACommandThatThrowsIsReportedAndThePageGoesOn) {
     EXPECT_TRUE(failing.Click(10));
     ASSERT_EQ(prompts.messageTexts(), QStringList{"TIME1000.DAT: No space left on device"});
     EXPECT_TRUE(failing.Click(10));
+}
+
+TEST(DialogPageWithoutPrompts, InitialisesButRefusesToConverse) {
+    struct Silent : DialogPage {
+        Silent()
+            : DialogPage(TestForm()) {}
+        quint32 number = 7;
+        void DoDataExchange(DataExchange& dx) override { dx.text(11, number); }
+        void ask() { prompts().showMessage({}, {}, MessageIcon::None, MessageButtons::Ok); }
+    };
+    Silent silent;
+    silent.Create();
+    EXPECT_EQ(silent.controls().text(11), "7") << "the base initialisation writes out";
+    EXPECT_TRUE(silent.UpdateData(true));
+    EXPECT_THROW(silent.ask(), std::logic_error);
 }
 
 } // namespace

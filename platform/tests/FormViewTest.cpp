@@ -59,7 +59,7 @@ TEST_F(FormViewTest, BuildsEveryControlInTabOrder) {
     } while (w != view->widget(10));
     const std::vector<QWidget*> expected = {view->widget(10), view->widget(11), view->widget(12),
                                             view->widget(13), view->widget(14), view->widget(16),
-                                            view->widget(17)};
+                                            view->widget(17), view->widget(18)};
     std::vector<QWidget*> named;
     std::copy_if(order.begin(), order.end(), std::back_inserter(named), [&](QWidget* x) {
         return std::find(expected.begin(), expected.end(), x) != expected.end();
@@ -116,6 +116,12 @@ TEST_F(FormViewTest, UserActsReachThePage) {
     emit widget<QComboBox>(12)->activated(2);
     EXPECT_EQ(page.controls().selection(12), 2);
     EXPECT_EQ(page.choices, 1);
+
+    auto* typed = widget<QComboBox>(18);
+    typed->setFocus();
+    QTest::keyClicks(typed->lineEdit(), "7");
+    EXPECT_EQ(page.controls().selection(18), -1);
+    EXPECT_EQ(typed->currentText(), "7") << "losing the selection keeps the typed text";
 
     emit widget<UpDownArrows>(15)->stepped(-1);
     EXPECT_EQ(page.steps, std::vector<int>{-1});

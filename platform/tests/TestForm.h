@@ -34,6 +34,12 @@ inline const FormTemplate& TestForm() {
                 {15, ControlKind::UpDown, {}, {90, 55, 10, 14}},
                 {16, ControlKind::ListView, {}, {105, 55, 90, 40}, TabStop},
                 {17, ControlKind::Edit, {}, {5, 100, 40, 12}, TabStop | ReadOnly},
+                {18,
+                 ControlKind::ComboBox,
+                 {},
+                 {50, 100, 40, 60},
+                 TabStop | EditableCombo,
+                 {"01", "02"}},
             },
     };
     return form;

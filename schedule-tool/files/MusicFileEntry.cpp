@@ -2,23 +2,19 @@
 
 #include "ByteOrderLE.h"
 
-namespace {
-
-QString NameForCard(const QString& name) {
+QString MusicNameForCard(const QString& name) {
     if (name.size() <= kMusicNameMaxUnits)
         return name;
     const bool splitsPair = name.at(kMusicNameMaxUnits - 1).isHighSurrogate();
     return name.left(splitsPair ? kMusicNameMaxUnits - 1 : kMusicNameMaxUnits);
 }
 
-} // namespace
-
 QByteArray EncodeMusicFileEntryLE(const MUSIC_FILE_ENTRY& entry) {
     QByteArray bytes(kMusicFileEntrySize, '\0');
     bytes[0] = entry.driveLetter;
     bytes[1] = ':';
     bytes[2] = '\\';
-    const QString name = NameForCard(entry.name);
+    const QString name = MusicNameForCard(entry.name);
     for (qsizetype i = 0; i < name.size(); ++i)
         PutU16LE(bytes, kMusicNameOffset + 2 * i, name.at(i).unicode());
     return bytes;

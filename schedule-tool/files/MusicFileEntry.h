@@ -24,6 +24,8 @@ inline constexpr char kExternalStorage = 'E';
 
 // Names longer than 255 UTF-16 code units are cut to 255 (254 when the cut would split a
 // surrogate pair), leaving room for the terminating zero.
+QString MusicNameForCard(const QString& name);
+// The name is cut as MusicNameForCard cuts it.
 QByteArray EncodeMusicFileEntryLE(const MUSIC_FILE_ENTRY& entry);
 // Short input reads as zero; the name ends at its first zero code unit or at the field's end.
 MUSIC_FILE_ENTRY DecodeMusicFileEntryLE(const QByteArray& bytes);

@@ -54,8 +54,9 @@ QString LoadForRewrite(QFile& file, PROGRAM_FILE_HEADER& header) {
     return fault.isEmpty() ? QString() : FileFault(file.fileName(), fault);
 }
 
-QString CopyBack(const QString& rebuiltPath, const QString& path) {
-    QFile from(rebuiltPath);
+// Replaces path with the whole of another file in one piece.
+QString CopyWhole(const QString& fromPath, const QString& path) {
+    QFile from(fromPath);
     if (!from.open(QIODevice::ReadOnly))
         return FileError(from);
     QSaveFile to(path);
@@ -155,7 +156,7 @@ ProgramFileResult RebuildLocked(const QString& path, int n, const QByteArray* re
     temp.close();
     file.close();
 
-    error = CopyBack(temp.fileName(), path);
+    error = CopyWhole(temp.fileName(), path);
     if (!error.isEmpty())
         return Failed(path, error);
     return Succeeded(rebuilt.timerCount);
@@ -240,5 +241,12 @@ ProgramFileResult SaveProgramTimer(const QString& path, int n, const ProgramTime
         if (pageTimerCount > 0 && n < pageTimerCount)
             return ReplaceLocked(path, n, timer);
         return AppendLocked(path, n, timer);
+    });
+}
+
+ProgramFileResult CopyProgramFile(const QString& from, const QString& to) {
+    return WhileLocked(to, [&] {
+        const QString error = CopyWhole(from, to);
+        return error.isEmpty() ? Succeeded(StoredTimerCount(to)) : Failed(to, error);
     });
 }

@@ -45,3 +45,8 @@ ProgramFileResult DeleteProgramTimer(const QString& path, int n);
 // is below the page's count, appends otherwise.
 ProgramFileResult SaveProgramTimer(const QString& path, int n, const ProgramTimer& timer,
                                    int pageTimerCount, int program);
+
+// Replaces the file at to with the whole of the file at from, unchanged: the copy's program
+// field still names the source's program. Fails, leaving to as it was, when from cannot be
+// read.
+ProgramFileResult CopyProgramFile(const QString& from, const QString& to);

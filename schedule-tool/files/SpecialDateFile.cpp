@@ -10,11 +10,18 @@ constexpr qsizetype kSpecialDateSize = 2;
 
 std::array<SPECIAL_DATE, SPECIAL_DATE_CAPACITY> g_specialDates{};
 
-int ReadSpecialDates(const QString& path) {
+int ReadSpecialDates(const QString& path, QString* error) {
+    if (error)
+        error->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray bytes = file.read(SPECIAL_DATE_CAPACITY * kSpecialDateSize);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = FileError(file);
+        return 0;
+    }
     const int count = int(bytes.size() / kSpecialDateSize);
     for (int k = 0; k < count; ++k)
         g_specialDates[k] = {quint8(bytes[2 * k]), quint8(bytes[2 * k + 1])};

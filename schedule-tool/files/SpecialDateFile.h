@@ -22,8 +22,9 @@ struct SpecialDateWriteResult {
 };
 
 // Loads the file into g_specialDates from entry 0 and returns how many dates it held: a
-// trailing odd byte and dates after the 365th are ignored, a missing file holds none.
-int ReadSpecialDates(const QString& path);
+// trailing odd byte and dates after the 365th are ignored, a missing file holds none. A read
+// that fails once the file is open gives no dates and, when error is given, its reason there.
+int ReadSpecialDates(const QString& path, QString* error = nullptr);
 
 // Replaces the whole file with entries 0..n-1 of g_specialDates (n at most 365). On failure
 // the file keeps its old content.

@@ -177,4 +177,32 @@ TEST(ProgramFile, FolderEndingInSeparatorWorks) {
     EXPECT_EQ(ReadAll(folder.filePath(QStringLiteral("SCH01.DAT"))).size(), 4136);
 }
 
+TEST(ProgramFile, CopyReplacesTheTargetWholeOrNotAtAll) {
+    TestFolder folder;
+    const QString source = folder.filePath(QStringLiteral("SCH01.DAT"));
+    const QString target = folder.filePath(QStringLiteral("SCH02.DAT"));
+    const QByteArray sourceBytes =
+        ProgramFileBytes(0, {EncodeTimerBlockLE(MusicTimer(2)), EncodeTimerBlockLE(RadioTimer())});
+    const QByteArray targetBytes = ProgramFileBytes(1, {EncodeTimerBlockLE(RadioTimer(4))});
+    WriteAll(target, targetBytes);
+
+    ProgramFileResult result = CopyProgramFile(source, target);
+    EXPECT_FALSE(result.ok) << "no source yet";
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("SCH01.DAT: ")))
+        << result.error.toStdString();
+    EXPECT_EQ(result.timerCount, 1);
+    EXPECT_EQ(ReadAll(target), targetBytes);
+
+    WriteAll(source, sourceBytes);
+    result = CopyProgramFile(source, target);
+    EXPECT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.timerCount, 2);
+    EXPECT_EQ(ReadAll(target), sourceBytes) << "the program field still names program 1";
+
+    QDir(folder.path()).mkdir(QStringLiteral("SCH03.DAT"));
+    result = CopyProgramFile(source, folder.filePath(QStringLiteral("SCH03.DAT")));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
 } // namespace

@@ -67,6 +67,7 @@ TEST(ScheduleRecord, NamesFillTheirField) {
         {pairAtCut, pairAtCut.left(254)}, // a surrogate pair is not split
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(MusicNameForCard(c.given), c.stored);
         const QByteArray entry = EncodeMusicFileEntryLE({'D', c.given});
         ASSERT_EQ(entry.size(), 624);
         const qsizetype end = 102 + 2 * c.stored.size();

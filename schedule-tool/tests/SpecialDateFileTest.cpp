@@ -60,7 +60,20 @@ TEST(SpecialDateFile, ReadsWholeDatesUpToCapacity) {
 
 TEST(SpecialDateFile, MissingFileReadsAsNoDate) {
     TestFolder folder;
-    EXPECT_EQ(ReadSpecialDates(folder.filePath(kDates)), 0);
+    QString error = QStringLiteral("stale");
+    EXPECT_EQ(ReadSpecialDates(folder.filePath(kDates), &error), 0);
+    EXPECT_TRUE(error.isEmpty()) << "a missing file is not an error";
+}
+
+TEST(SpecialDateFile, ReadErrorAfterOpenIsNamed) {
+    // The start of a process's own memory is never mapped: it opens, and reading it fails.
+    TestFolder folder;
+    const QString path = folder.filePath(kDates);
+    if (!QFile::link(QStringLiteral("/proc/self/mem"), path))
+        GTEST_SKIP() << "no /proc/self/mem here";
+    QString error;
+    EXPECT_EQ(ReadSpecialDates(path, &error), 0);
+    EXPECT_TRUE(error.startsWith(kDates + ": ")) << error.toStdString();
 }
 
 TEST(SpecialDateFile, RefusedWritesLeaveTheFile) {
