@@ -1,17 +1,15 @@
 #include "AboutDlg.h"
 
 #include "MainWindowForms.h"
-#include "dialog/Prompts.h"
 #include "TarnwickVersion.h"
+#include "dialog/Prompts.h"
 
 CAboutDlg::CAboutDlg(Prompts& prompts)
-    : DialogPage(AboutForm(), prompts)
-{
+    : DialogPage(AboutForm(), prompts) {
     onClicked(IDOK, [this] { EndDialog(IDOK); });
 }
 
-bool CAboutDlg::OnInitDialog()
-{
+bool CAboutDlg::OnInitDialog() {
     DialogPage::OnInitDialog();
     controls().setText(AboutControl::Title, QStringLiteral("Tarnwick 时程播放器使用工具"));
     controls().setText(AboutControl::Version,

@@ -8,8 +8,7 @@ CTarnwickDlg::CTarnwickDlg(Prompts& prompts)
     : DialogPage(MainWindowForm(), prompts)
     , m_pageGeneral(prompts)
     , m_pageSpecial(prompts)
-    , m_pageDates(prompts)
-{
+    , m_pageDates(prompts) {
     onSelectionChanged(MainWindowControl::Tabs, [this] { OnSelchangeTab(); });
     // Exit on any page closes the whole program; closing saves nothing.
     const auto close = [this] { EndDialog(IDCANCEL); };
@@ -18,8 +17,7 @@ CTarnwickDlg::CTarnwickDlg(Prompts& prompts)
     m_pageDates.setCloseRequest(close);
 }
 
-bool CTarnwickDlg::OnInitDialog()
-{
+bool CTarnwickDlg::OnInitDialog() {
     DialogPage::OnInitDialog();
     SetWindowText(QStringLiteral("时程播放器使用工具"));
     controls().setItems(MainWindowControl::Tabs,
@@ -33,10 +31,11 @@ bool CTarnwickDlg::OnInitDialog()
     return true;
 }
 
-void CTarnwickDlg::OnSelchangeTab() { showPage(controls().selection(MainWindowControl::Tabs)); }
+void CTarnwickDlg::OnSelchangeTab() {
+    showPage(controls().selection(MainWindowControl::Tabs));
+}
 
-void CTarnwickDlg::showPage(int index)
-{
+void CTarnwickDlg::showPage(int index) {
     if (index < 0 || index > 2)
         return;
     m_pageGeneral.ShowWindow(index == 0);
@@ -44,8 +43,7 @@ void CTarnwickDlg::showPage(int index)
     m_pageDates.ShowWindow(index == 2);
 }
 
-void CTarnwickDlg::OnSysCommand(int command)
-{
+void CTarnwickDlg::OnSysCommand(int command) {
     if ((command & 0xFFF0) != IDM_ABOUTBOX)
         return;
     CAboutDlg about(prompts());

@@ -8,8 +8,7 @@
 #include <QIcon>
 
 CTarnwickApp::CTarnwickApp(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
+    : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("tarnwick"));
     setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     setDesktopFileName(QStringLiteral("org.cardtimertools.Tarnwick"));
@@ -19,8 +18,7 @@ CTarnwickApp::CTarnwickApp(int& argc, char** argv)
     setWindowIcon(icon);
 }
 
-int CTarnwickApp::InitInstance()
-{
+int CTarnwickApp::InitInstance() {
     QtPrompts prompts;
     CTarnwickDlg dialog(prompts);
     dialog.Create();

@@ -1,8 +1,8 @@
 #include "TarnwickWindow.h"
 
-#include "TarnwickDlg.h"
 #include "MainWindowForms.h"
 #include "PageRectangle.h"
+#include "TarnwickDlg.h"
 #include "qt/FormView.h"
 
 #include <QTabBar>
@@ -13,8 +13,7 @@
 TarnwickWindow::TarnwickWindow(CTarnwickDlg& dialog, QWidget* parent)
     : QDialog(parent)
     , m_dialog(dialog)
-    , m_view(new FormView(dialog, this))
-{
+    , m_view(new FormView(dialog, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -24,8 +23,7 @@ TarnwickWindow::TarnwickWindow(CTarnwickDlg& dialog, QWidget* parent)
     placePages();
 }
 
-void TarnwickWindow::placePages()
-{
+void TarnwickWindow::placePages() {
     auto* tabs = qobject_cast<QTabWidget*>(m_view->widget(MainWindowControl::Tabs));
     auto* about = new QToolButton(tabs);
     about->setText(QStringLiteral("关于 Tarnwick(&A)..."));

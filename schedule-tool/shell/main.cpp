@@ -1,7 +1,6 @@
 #include "TarnwickApp.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     CTarnwickApp app(argc, argv);
     return app.InitInstance();
 }
