@@ -1,13 +1,13 @@
 #include "QtPrompts.h"
 
-#include "FormView.h"
+#include "FormDialog.h"
+#include "dialog/DialogPage.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 std::optional<QString> QtPrompts::chooseFolder(const QString& title) {
     QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -60,14 +60,6 @@ MessageAnswer QtPrompts::showMessage(const QString& caption, const QString& text
 
 int QtPrompts::runModal(DialogPage& dialog) {
     dialog.Create();
-    QDialog window(m_owner);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new FormView(dialog, &window);
-    layout->addWidget(view);
-    window.setFixedSize(view->size());
-    view->show();
-    QObject::connect(view, &FormView::ended, &window, &QDialog::done);
-    const int result = window.exec();
-    return result == QDialog::Rejected ? IDCANCEL : result;
+    FormDialog window(dialog, m_owner);
+    return window.run();
 }

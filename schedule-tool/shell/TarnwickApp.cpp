@@ -24,6 +24,6 @@ int CTarnwickApp::InitInstance() {
     dialog.Create();
     TarnwickWindow window(dialog);
     prompts.setOwner(&window);
-    window.exec();
+    window.run();
     return 0;
 }

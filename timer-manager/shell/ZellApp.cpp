@@ -1,7 +1,7 @@
 #include "ZellApp.h"
 
 #include "ZellDlg.h"
-#include "ZellWindow.h"
+#include "qt/FormDialog.h"
 #include "qt/QtPrompts.h"
 
 #include <QIcon>
@@ -22,8 +22,8 @@ int CZellApp::InitInstance() {
     QtPrompts prompts;
     CZellDlg dialog(prompts);
     dialog.Create();
-    ZellWindow window(dialog);
+    FormDialog window(dialog);
     prompts.setOwner(&window);
-    window.exec();
+    window.run();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "Language.h"
 #include "TimerFile.h"
 #include "ZellDlg.h"
-#include "ZellWindow.h"
+#include "qt/FormDialog.h"
 #include "qt/FormView.h"
 #include "testing/ScriptedPrompts.h"
 
@@ -43,7 +43,7 @@ protected:
         g_nLanguage = language;
         dialog = std::make_unique<CZellDlg>(prompts);
         dialog->Create();
-        window = std::make_unique<ZellWindow>(*dialog);
+        window = std::make_unique<FormDialog>(*dialog);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -67,7 +67,7 @@ protected:
 
     ScriptedPrompts prompts;
     std::unique_ptr<CZellDlg> dialog;
-    std::unique_ptr<ZellWindow> window;
+    std::unique_ptr<FormDialog> window;
 };
 
 TEST_F(TimerEditorView, ShowsThePageInEitherLanguage) {
