@@ -119,6 +119,7 @@ TEST(ProgramFileFault, DamagedFilesAreLeftAsTheyAre) {
         {"offset that overflows", Patched(good, 16, "f0ffffff20000000")},
         {"size that overflows", Patched(good, 12, "ffffffff")},
         {"count above 512", Patched(good, 4, "ffff")},
+        {"blocks that overlap", Patched(good, 16, "08100000b8070000")},
     };
     for (const auto& file : damaged) {
         for (const Write& write : Writes()) {
