@@ -17,11 +17,11 @@ constexpr qint64 COUNT_END = COUNT_OFFSET + 4;
 // Never opens with truncation: plain WriteOnly would empty the file in Qt.
 constexpr QIODevice::OpenMode UPDATE_MODE = QIODevice::ReadWrite | QIODevice::ExistingOnly;
 
-qint64 SlotOffset(int index) {
+qint64 SlotOffset(qint64 index) {
     return TIMER_HEADER_SIZE + qint64{TIMER_SLOT_SIZE} * (index - 1);
 }
 
-qint64 SlotEnd(int index) {
+qint64 SlotEnd(qint64 index) {
     return SlotOffset(index) + TIMER_SLOT_SIZE;
 }
 
@@ -109,14 +109,27 @@ int AppendTimer(const QString& folder, TIMER_RECORD& timer) {
     CheckedFile file(TimerFilePath(folder));
     if (!file.open(UPDATE_MODE))
         return -1;
-    file.seek(file.size());
+    // The slot goes where the count says, not at the end: bytes past the counted slots are
+    // what an interrupted append left, and a slot placed after them would never be read.
     const quint32 newCount = static_cast<quint32>(count) + 1;
+    const qint64 length = file.size();
+    if (length < SlotOffset(newCount)) // shorter than its count: damaged, left alone
+        return -1;
     timer.dwIndex = newCount;
     timer.dwTotal = newCount;
-    // Slot before count: an interrupted append never counts a slot that is not there.
-    file.write(EncodeSlot(timer));
-    file.seek(COUNT_OFFSET);
-    file.write(EncodeCount(newCount));
+    try {
+        // Slot before count: an interrupted append never counts a slot that is not there.
+        file.seek(SlotOffset(newCount));
+        file.write(EncodeSlot(timer));
+        file.seek(COUNT_OFFSET);
+        file.write(EncodeCount(newCount));
+    } catch (const TimerFileError&) {
+        // A full card: the part of the slot that got written goes again.
+        file.cutBackTo(length);
+        throw;
+    }
+    if (length > SlotEnd(newCount))
+        file.resize(SlotEnd(newCount));
     return 1;
 }
 
