@@ -41,11 +41,11 @@ QByteArray EncodeCount(quint32 count) {
     return bytes;
 }
 
-void RenumberDown(QByteArray& slot) {
+void RenumberDown(char* slot) {
     TIMER_RECORD timer;
-    DecodeTimerRecord(timer, slot.constData());
+    DecodeTimerRecord(timer, slot);
     --timer.dwIndex;
-    EncodeTimerRecord(timer, slot.data());
+    EncodeTimerRecord(timer, slot);
 }
 
 } // namespace
@@ -153,17 +153,18 @@ int DeleteTimer(const QString& folder, int index) {
         return -1;
     const qint64 length = file.size();
 
-    // Gather every later slot before writing any, so a torn last slot leaves the file as it
-    // was. The loop runs while another slot begins after the one at p.
-    QByteArray moved;
+    // Gather every later slot, in one read, before writing any, so a torn last slot leaves
+    // the file as it was. The loop runs while another slot begins after the one at p.
     file.seek(SlotEnd(index));
+    QByteArray moved = file.read(length - SlotEnd(index));
+    qint64 movedSize = 0;
     for (qint64 p = SlotOffset(index); p + TIMER_SLOT_SIZE + 1 < length; p += TIMER_SLOT_SIZE) {
-        QByteArray slot = file.read(TIMER_SLOT_SIZE);
-        if (slot.size() < TIMER_SLOT_SIZE)
+        if (moved.size() - movedSize < TIMER_SLOT_SIZE)
             return -1;
-        RenumberDown(slot);
-        moved += slot;
+        RenumberDown(moved.data() + movedSize);
+        movedSize += TIMER_SLOT_SIZE;
     }
+    moved.truncate(movedSize);
     file.seek(SlotOffset(index));
     file.write(moved);
     file.resize(length - TIMER_SLOT_SIZE);
