@@ -34,11 +34,17 @@ QString FindSlotFault(const PROGRAM_FILE_HEADER& header, qint64 fileSize) {
         return QStringLiteral("the header counts %1 timers, more than %2")
             .arg(header.timerCount)
             .arg(kTimerSlotCount);
+    // Blocks lie side by side after the header, so together they fit in what follows it;
+    // slots that overlap would make a rebuild write the same bytes many times over.
+    qint64 room = fileSize - kProgramHeaderSize;
     for (int n = 0; n < header.timerCount; ++n) {
         const TIMER_SLOT& slot = header.timerSlots[n];
         // Compared by subtraction so that no hostile offset or size can overflow.
         if (slot.offset > fileSize || slot.size > fileSize - slot.offset)
             return QStringLiteral("timer %1 runs past the end of the file").arg(n + 1);
+        if (slot.size > room)
+            return QStringLiteral("timer %1 overlaps the others").arg(n + 1);
+        room -= slot.size;
     }
     return {};
 }

@@ -32,7 +32,8 @@ QByteArray EncodeProgramFileHeaderLE(const PROGRAM_FILE_HEADER& header);
 PROGRAM_FILE_HEADER DecodeProgramFileHeaderLE(const QByteArray& bytes);
 
 // Why a header read from a file of fileSize bytes cannot be rewritten safely, or an empty
-// string: more than 512 timers, or a live slot that runs past the end of the file.
+// string: more than 512 timers, a live slot that runs past the end of the file, or live
+// blocks that together need more room than the file has after its header.
 QString FindSlotFault(const PROGRAM_FILE_HEADER& header, qint64 fileSize);
 
 // Puts the live blocks back to back after the header, in timer order. False when the

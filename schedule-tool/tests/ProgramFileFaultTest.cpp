@@ -5,8 +5,10 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -75,31 +77,53 @@ TEST(ProgramFileFault, UnwritablePlacesFailWithTheirReason) {
     }
 }
 
+// A card whose folder and file are read-only: every write fails with the system's reason and
+// leaves the file. Root writes through permissions, so as root the writes run in a child that
+// has first become an ordinary user.
 TEST(ProgramFileFault, ReadOnlyCardFailsWithItsReason) {
     TestFolder folder;
+    const QDir top(folder.path());
+    top.mkdir(QStringLiteral("card"));
+    top.mkdir(QStringLiteral("rebuild"));
     const QString card = folder.filePath(QStringLiteral("card"));
-    QDir(folder.path()).mkdir(QStringLiteral("card"));
     const QString cardProgram = QDir(card).filePath(kProgram);
+    const QString cardDates = QDir(card).filePath(QStringLiteral("SDATE01.DAT"));
     WriteAll(cardProgram, ThreeTimerFile());
-    QFile::setPermissions(cardProgram, QFile::ReadOwner);
-    QFile::setPermissions(card, QFile::ReadOwner | QFile::ExeOwner);
+    WriteAll(cardDates, QByteArray::fromHex("0101"));
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const auto writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    QFile::setPermissions(folder.path(), readable | enterable | QFile::WriteOwner);
+    // TemSch.DAT and its lock lie elsewhere and stay writable: only the card is read-only.
+    QFile::setPermissions(folder.filePath(QStringLiteral("rebuild")),
+                          readable | enterable | writable);
+    QFile::setPermissions(cardProgram, readable);
+    QFile::setPermissions(cardDates, readable);
+    QFile::setPermissions(card, readable | enterable);
 
-    QFile probe(QDir(card).filePath(QStringLiteral("probe")));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(card, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user writes through read-only permissions (root); the "
-                        "missing-folder and folder-as-file cases cover the failure path";
-    }
-    for (const Write& write : Writes()) {
-        SCOPED_TRACE(write.name);
-        const ProgramFileResult result = write.run(cardProgram);
-        EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.error.startsWith(kProgram)) << result.error.toStdString();
-        EXPECT_EQ(result.timerCount, 3);
-        EXPECT_EQ(ReadAll(cardProgram), ThreeTimerFile());
-    }
-    QFile::setPermissions(card, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const int failed = RunInChild([&] {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            return 100;
+        SetRebuildFolder(folder.filePath(QStringLiteral("rebuild")));
+        int failed = 0;
+        for (const Write& write : Writes()) {
+            const ProgramFileResult result = write.run(cardProgram);
+            const bool named = result.error.startsWith(kProgram + QStringLiteral(": "));
+            if (result.ok || !named || result.timerCount != 3) {
+                std::fprintf(stderr, "%s: %s\n", write.name, qPrintable(result.error));
+                ++failed;
+            }
+        }
+        const SpecialDateWriteResult dates = WriteSpecialDates(cardDates, 3);
+        failed += dates.ok || !dates.error.startsWith(QStringLiteral("SDATE01.DAT: "));
+        return failed;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(ReadAll(cardProgram), ThreeTimerFile());
+    EXPECT_EQ(ReadAll(cardDates), QByteArray::fromHex("0101"));
+    EXPECT_EQ(QDir(card).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QFile::setPermissions(card, readable | enterable | QFile::WriteOwner);
 }
 
 QByteArray Patched(QByteArray bytes, qsizetype offset, const char* hex) {
@@ -119,6 +143,7 @@ TEST(ProgramFileFault, DamagedFilesAreLeftAsTheyAre) {
         {"offset that overflows", Patched(good, 16, "f0ffffff20000000")},
         {"size that overflows", Patched(good, 12, "ffffffff")},
         {"count above 512", Patched(good, 4, "ffff")},
+        {"blocks that overlap", Patched(good, 16, "08100000b8070000")},
     };
     for (const auto& file : damaged) {
         for (const Write& write : Writes()) {
@@ -222,6 +247,16 @@ TEST(ProgramFileFault, WriteStoppedPartWayLeavesTheOldFile) {
              const auto r = ReplaceProgramTimer(p, 1, MusicTimer(3));
              return !r.ok && r.timerCount == 3 && !r.error.isEmpty();
          }},
+        {"delete", 4150,
+         [](const QString& p) {
+             const auto r = DeleteProgramTimer(p, 0);
+             return !r.ok && r.timerCount == 3 && !r.error.isEmpty();
+         }},
+        {"save", 5000,
+         [](const QString& p) {
+             const auto r = SaveProgramTimer(p, 1, MusicTimer(3), 3, 0);
+             return !r.ok && r.timerCount == 3 && !r.error.isEmpty();
+         }},
         {"special dates", 100,
          [](const QString& p) {
              const auto r = WriteSpecialDates(p, SPECIAL_DATE_CAPACITY);
@@ -245,70 +280,180 @@ TEST(ProgramFileFault, WriteStoppedPartWayLeavesTheOldFile) {
         QStringList left = QDir(folder.path()).entryList(QDir::Files);
         left.removeAll(QStringLiteral("TemSch.DAT"));
         EXPECT_EQ(left, QStringList{kProgram}); // no half-written file stays behind
+        EXPECT_TRUE(ReplaceProgramTimer(path, 1, RadioTimer(1)).ok);
     }
 }
 
-// Killing a writer at any moment, the copy-back included, leaves the old or the new file.
-TEST(ProgramFileFault, KilledRewriteLeavesOldOrNewFile) {
-    TestFolder folder;
-    const QString path = folder.filePath(kProgram);
-    const QByteArray second = EncodeTimerBlockLE(RadioTimer(5));
-    const ProgramTimer versions[] = {MusicTimer(40, 'D', 1), RadioTimer(2)};
-    const QByteArray outcomes[] = {ProgramFileBytes(0, {EncodeTimerBlockLE(versions[0]), second}),
-                                   ProgramFileBytes(0, {EncodeTimerBlockLE(versions[1]), second})};
-    WriteAll(path, outcomes[0]);
+// Writes that a kill interrupts, as table rows: the file they start from, the steps they
+// take in turn and an operation that must work after any of them was cut short.
+struct KilledWrites {
+    const char* name;
+    QString fileName;
+    QByteArray start;
+    QList<std::function<bool(const QString&)>> steps;
+    std::function<bool(const QString&)> next;
+    int rounds;
+};
 
-    std::mt19937 random(7);
-    for (int round = 0; round < 20; ++round) {
-        const pid_t writer = fork();
-        if (writer == 0)
-            for (int i = 1;; ++i)
-                ReplaceProgramTimer(path, 0, versions[i % 2]);
-        usleep(1000 + random() % 20000);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-        // A writer killed while it made its lock leaves a lock that turns stale only after
-        // QLockFile's stale time; clear it as that wait would, to keep the test quick.
-        QDir dir(folder.path());
-        for (const QString& lock : dir.entryList({QStringLiteral("TemSch.DAT.lock*")}))
-            dir.remove(lock);
-        const QByteArray now = ReadAll(path);
-        EXPECT_TRUE(now == outcomes[0] || now == outcomes[1]) << "round " << round;
-    }
-    // Whatever the killed writers left in TemSch.DAT does not disturb the next rewrite.
-    EXPECT_TRUE(ReplaceProgramTimer(path, 0, versions[0]).ok);
-    EXPECT_EQ(ReadAll(path), outcomes[0]);
+// A program of 48 timers with 8 music files each, about 250 KB.
+QByteArray LargeProgramFile() {
+    QList<QByteArray> blocks;
+    for (int n = 0; n < 48; ++n)
+        blocks.append(EncodeTimerBlockLE(MusicTimer(8, 'D', quint8(n))));
+    return ProgramFileBytes(0, blocks);
 }
 
-TEST(ProgramFileFault, ConcurrentWritersKeepTheFileWhole) {
-    TestFolder folder;
-    const QString path = folder.filePath(kProgram);
-    WriteAll(path, ThreeTimerFile());
+bool SaveDates(const QString& path, quint8 month, int count) {
+    for (int k = 0; k < count; ++k)
+        g_specialDates[k] = {month, quint8(k % 31 + 1)};
+    return WriteSpecialDates(path, count).ok;
+}
 
-    const auto writer = [&](quint8 tag) {
-        int failures = 0;
-        for (int i = 0; i < 30; ++i) {
-            // Replacing timers 0 and 1 always works; the last timer comes and goes.
-            failures += !ReplaceProgramTimer(path, i % 2, MusicTimer(i % 4, 'E', tag)).ok;
-            DeleteProgramTimer(path, 2);
-            AppendProgramTimer(path, 2, MusicTimer(i % 3, 'D', tag));
-        }
-        return failures;
+bool FileIsWhole(const QString& path) {
+    return FindProgramFault(ReadAll(path)).isEmpty();
+}
+
+// Killing a writer at any moment, the copy-back included, leaves the file as it was before or
+// after the step it was in, and the next write works.
+TEST(ProgramFileFault, KilledWritesLeaveTheFileBeforeOrAfter) {
+    const KilledWrites cases[] = {
+        {"replace and delete",
+         kProgram,
+         LargeProgramFile(),
+         {[](const QString& p) { return ReplaceProgramTimer(p, 0, MusicTimer(20, 'E', 100)).ok; },
+          [](const QString& p) { return DeleteProgramTimer(p, 20).ok; }},
+         [](const QString& p) {
+             return ReplaceProgramTimer(p, 1, RadioTimer(102)).ok && FileIsWhole(p);
+         },
+         200},
+        {"whole-file save",
+         kProgram,
+         LargeProgramFile(),
+         {[](const QString& p) { return CreateProgramFile(p, 1, MusicTimer(300, 'E', 1)).ok; },
+          [](const QString& p) { return CreateProgramFile(p, 2, RadioTimer(2)).ok; }},
+         [](const QString& p) {
+             return CreateProgramFile(p, 0, RadioTimer(4)).ok && FileIsWhole(p);
+         },
+         60},
+        {"special dates",
+         QStringLiteral("SDATE01.DAT"),
+         QByteArray(100, '\x01'),
+         {[](const QString& p) { return SaveDates(p, 2, SPECIAL_DATE_CAPACITY); },
+          [](const QString& p) { return SaveDates(p, 3, 0); }},
+         [](const QString& p) { return SaveDates(p, 5, 7) && ReadAll(p).size() == 14; },
+         60},
     };
-    pid_t children[2];
+    std::mt19937 random(7);
+    for (const KilledWrites& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const QString path = folder.filePath(c.fileName);
+
+        // Every state the file passes through, and how long the steps take.
+        WriteAll(path, c.start);
+        QList<QByteArray> states = {c.start};
+        QElapsedTimer clock;
+        clock.start();
+        for (const auto& step : c.steps) {
+            ASSERT_TRUE(step(path));
+            states.append(ReadAll(path));
+        }
+        const qint64 stepsUs = clock.nsecsElapsed() / 1000;
+
+        int cutShort = 0;
+        for (int round = 0; round < c.rounds; ++round) {
+            WriteAll(path, c.start);
+            const pid_t writer = fork();
+            if (writer == 0) {
+                for (const auto& step : c.steps)
+                    step(path);
+                _exit(0);
+            }
+            usleep(useconds_t(random() % (stepsUs + stepsUs / 10 + 1)));
+            kill(writer, SIGKILL);
+            int status = 0;
+            waitpid(writer, &status, 0);
+            cutShort += WIFSIGNALED(status);
+            // A writer killed while it made its lock leaves one that turns stale only after
+            // QLockFile's stale time, and one killed inside QSaveFile leaves its temporary file;
+            // clear both as a user would, to keep the test quick.
+            QDir dir(folder.path());
+            for (const QString& left : dir.entryList(QDir::Files)) {
+                if (left != c.fileName && left != QStringLiteral("TemSch.DAT"))
+                    dir.remove(left);
+            }
+            const QByteArray now = ReadAll(path);
+            ASSERT_TRUE(states.contains(now)) << "round " << round;
+            ASSERT_TRUE(c.next(path)) << "round " << round;
+        }
+        EXPECT_GT(cutShort, c.rounds / 2); // most kills landed while the steps ran
+    }
+}
+
+QByteArray Blocks(const QList<ProgramTimer>& timers) {
+    QList<QByteArray> blocks;
+    for (const ProgramTimer& timer : timers)
+        blocks.append(EncodeTimerBlockLE(timer));
+    return ProgramFileBytes(0, blocks);
+}
+
+// One copy of the program, as writer k of two: it saves, replaces and deletes in files of
+// its own, one beside the shared file and one in a folder of its own, and replaces its own
+// timer k of the shared file. Gives the number of writes that failed or files that do not
+// hold what it wrote.
+int WriteAsCopy(int k, const QString& shared, const QStringList& own) {
+    constexpr int kRounds = 25;
+    const quint8 tag = quint8(10 + k);
+    int failures = 0;
+    QList<ProgramTimer> held[2];
+    for (int round = 0; round < kRounds; ++round) {
+        failures += !ReplaceProgramTimer(shared, k, MusicTimer(round % 3, 'E', tag)).ok;
+        for (int f = 0; f < 2; ++f) {
+            const QString& path = own[f];
+            QList<ProgramTimer>& timers = held[f];
+            const ProgramTimer added = MusicTimer(round % 4, 'D', tag);
+            failures +=
+                !SaveProgramTimer(path, int(timers.size()), added, int(timers.size()), 0).ok;
+            timers.append(added);
+            const ProgramTimer first = MusicTimer(round % 2, 'E', tag);
+            failures += !ReplaceProgramTimer(path, 0, first).ok;
+            timers[0] = first;
+            if (timers.size() > 3) {
+                failures += !DeleteProgramTimer(path, 1).ok;
+                timers.removeAt(1);
+            }
+        }
+    }
+    for (int f = 0; f < 2; ++f)
+        failures += ReadAll(own[f]) != Blocks(held[f]);
+    return failures;
+}
+
+// Two copies of the program write at once, in one file, in two files of one folder and in
+// two folders, all through the one TemSch.DAT: every file stays whole and holds exactly what
+// each writer left in it.
+TEST(ProgramFileFault, TwoCopiesWritingAtOnceKeepEveryFileWhole) {
+    TestFolder folder;
+    const QString shared = folder.filePath(kProgram);
+    WriteAll(shared, Blocks({RadioTimer(10), RadioTimer(11)}));
+    pid_t copies[2];
     for (int k = 0; k < 2; ++k) {
-        children[k] = fork();
-        if (children[k] == 0)
-            _exit(writer(quint8(10 + k)));
+        const QString own = folder.filePath(QStringLiteral("copy%1").arg(k));
+        QDir(folder.path()).mkdir(own);
+        const QStringList files = {folder.filePath(QStringLiteral("SCH0%1.DAT").arg(2 + k)),
+                                   QDir(own).filePath(kProgram)};
+        copies[k] = fork();
+        if (copies[k] == 0)
+            _exit(WriteAsCopy(k, shared, files));
     }
-    for (pid_t child : children) {
+    for (pid_t copy : copies) {
         int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        waitpid(copy, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failures: " << status;
     }
-    const QByteArray file = ReadAll(path);
+    const QByteArray file = ReadAll(shared);
     EXPECT_EQ(FindProgramFault(file), QString());
-    EXPECT_GE(ReadU16LE(file, 4), 2);
+    EXPECT_EQ(file, Blocks({MusicTimer(24 % 3, 'E', 10), MusicTimer(24 % 3, 'E', 11)}));
 }
 
 } // namespace

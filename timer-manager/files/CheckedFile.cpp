@@ -45,6 +45,10 @@ void CheckedFile::resize(qint64 size) {
         fail();
 }
 
+void CheckedFile::cutBackTo(qint64 size) {
+    m_file.resize(size);
+}
+
 void CheckedFile::fail() const {
     throw TimerFileError(m_file);
 }

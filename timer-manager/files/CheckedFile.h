@@ -17,6 +17,9 @@ public:
     QByteArray read(qint64 maxSize);
     void write(const QByteArray& bytes);
     void resize(qint64 size);
+    // After a failed write: cuts the file back to size, quietly, so that the write's own
+    // error is the one reported.
+    void cutBackTo(qint64 size);
 
 private:
     [[noreturn]] void fail() const;

@@ -17,11 +17,11 @@ constexpr qint64 COUNT_END = COUNT_OFFSET + 4;
 // Never opens with truncation: plain WriteOnly would empty the file in Qt.
 constexpr QIODevice::OpenMode UPDATE_MODE = QIODevice::ReadWrite | QIODevice::ExistingOnly;
 
-qint64 SlotOffset(int index) {
+qint64 SlotOffset(qint64 index) {
     return TIMER_HEADER_SIZE + qint64{TIMER_SLOT_SIZE} * (index - 1);
 }
 
-qint64 SlotEnd(int index) {
+qint64 SlotEnd(qint64 index) {
     return SlotOffset(index) + TIMER_SLOT_SIZE;
 }
 
@@ -41,11 +41,11 @@ QByteArray EncodeCount(quint32 count) {
     return bytes;
 }
 
-void RenumberDown(QByteArray& slot) {
+void RenumberDown(char* slot) {
     TIMER_RECORD timer;
-    DecodeTimerRecord(timer, slot.constData());
+    DecodeTimerRecord(timer, slot);
     --timer.dwIndex;
-    EncodeTimerRecord(timer, slot.data());
+    EncodeTimerRecord(timer, slot);
 }
 
 } // namespace
@@ -109,14 +109,27 @@ int AppendTimer(const QString& folder, TIMER_RECORD& timer) {
     CheckedFile file(TimerFilePath(folder));
     if (!file.open(UPDATE_MODE))
         return -1;
-    file.seek(file.size());
+    // The slot goes where the count says, not at the end: bytes past the counted slots are
+    // what an interrupted append left, and a slot placed after them would never be read.
     const quint32 newCount = static_cast<quint32>(count) + 1;
+    const qint64 length = file.size();
+    if (length < SlotOffset(newCount)) // shorter than its count: damaged, left alone
+        return -1;
     timer.dwIndex = newCount;
     timer.dwTotal = newCount;
-    // Slot before count: an interrupted append never counts a slot that is not there.
-    file.write(EncodeSlot(timer));
-    file.seek(COUNT_OFFSET);
-    file.write(EncodeCount(newCount));
+    try {
+        // Slot before count: an interrupted append never counts a slot that is not there.
+        file.seek(SlotOffset(newCount));
+        file.write(EncodeSlot(timer));
+        file.seek(COUNT_OFFSET);
+        file.write(EncodeCount(newCount));
+    } catch (const TimerFileError&) {
+        // A full card: the part of the slot that got written goes again.
+        file.cutBackTo(length);
+        throw;
+    }
+    if (length > SlotEnd(newCount))
+        file.resize(SlotEnd(newCount));
     return 1;
 }
 
@@ -140,17 +153,18 @@ int DeleteTimer(const QString& folder, int index) {
         return -1;
     const qint64 length = file.size();
 
-    // Gather every later slot before writing any, so a torn last slot leaves the file as it
-    // was. The loop runs while another slot begins after the one at p.
-    QByteArray moved;
+    // Gather every later slot, in one read, before writing any, so a torn last slot leaves
+    // the file as it was. The loop runs while another slot begins after the one at p.
     file.seek(SlotEnd(index));
+    QByteArray moved = file.read(length - SlotEnd(index));
+    qint64 movedSize = 0;
     for (qint64 p = SlotOffset(index); p + TIMER_SLOT_SIZE + 1 < length; p += TIMER_SLOT_SIZE) {
-        QByteArray slot = file.read(TIMER_SLOT_SIZE);
-        if (slot.size() < TIMER_SLOT_SIZE)
+        if (moved.size() - movedSize < TIMER_SLOT_SIZE)
             return -1;
-        RenumberDown(slot);
-        moved += slot;
+        RenumberDown(moved.data() + movedSize);
+        movedSize += TIMER_SLOT_SIZE;
     }
+    moved.truncate(movedSize);
     file.seek(SlotOffset(index));
     file.write(moved);
     file.resize(length - TIMER_SLOT_SIZE);

@@ -29,8 +29,9 @@ int CreateTimerFile(const QString& folder);
 // Reads slot index into timer. On -1 timer is g_DefaultTimer, with dwTotal and dwIndex set
 // when only the file itself let the read down.
 int ReadTimer(const QString& folder, int index, TIMER_RECORD& timer);
-// Writes: adds timer as the last slot and sets its dwIndex and dwTotal to the new count.
-// A missing or foreign file is first replaced by an empty one.
+// Writes: adds timer as the slot after the counted ones and sets its dwIndex and dwTotal to
+// the new count. A missing or foreign file is first replaced by an empty one; a file shorter
+// than its count gives -1. A write that fails takes back what it wrote before it throws.
 int AppendTimer(const QString& folder, TIMER_RECORD& timer);
 // Writes: overwrites slot index with timer as it is, its dwIndex included.
 int ModifyTimer(const QString& folder, int index, const TIMER_RECORD& timer);

@@ -1,26 +1,32 @@
 #include "TimerFile.h"
 #include "TimerFileError.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 namespace {
 
-// Runs in the death-test child. A file size limit makes the append's write fail the way a
-// full card does, after the file was opened; permissions would not stop a test run as root.
-[[noreturn]] void AppendUnderSizeLimit(const QString& folder, rlim_t limit) {
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs in the death-test child. A file size limit makes a write fail the way a full card does,
+// after the file was opened; permissions would not stop a test run as root.
+[[noreturn]] void WriteUnderSizeLimit(const QString& folder, rlim_t limit,
+                                      const std::function<void()>& write) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit cap{limit, limit};
     if (setrlimit(RLIMIT_FSIZE, &cap) != 0)
         std::_Exit(2);
-    TIMER_RECORD timer = g_DefaultTimer;
     try {
-        AppendTimer(folder, timer);
+        write();
     } catch (const TimerFileError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         const bool named = error.fileName() == TimerFilePath(folder);
@@ -29,26 +35,60 @@ namespace {
     std::_Exit(1);
 }
 
-TEST(TimerFileIoErrorDeathTest, FailedWriteThrowsAndKeepsWhatWasWritten) {
+// The size limits cut where each write begins or, for the append, in the middle of its slot.
+// An in-place overwrite cut in its middle would stay half-written; a full card never does
+// that, as an overwrite needs no new room.
+TEST(TimerFileIoErrorDeathTest, FailedWriteThrowsAndLeavesTheFileAsItWas) {
     const struct {
         const char* name;
+        bool foreign;
         rlim_t limit;
-        qint64 lengthAfter;
+        std::function<void(const QString&)> write;
     } cases[] = {
-        {"no room at all", TIMER_HEADER_SIZE, TIMER_HEADER_SIZE},
-        {"short write", TIMER_HEADER_SIZE + 12, TIMER_HEADER_SIZE + 12},
+        {"append, no room at all", false, TIMER_HEADER_SIZE + 3 * TIMER_SLOT_SIZE,
+         [](const QString& folder) {
+             TIMER_RECORD timer = g_DefaultTimer;
+             AppendTimer(folder, timer);
+         }},
+        {"append, short write", false, TIMER_HEADER_SIZE + 3 * TIMER_SLOT_SIZE + 12,
+         [](const QString& folder) {
+             TIMER_RECORD timer = g_DefaultTimer;
+             AppendTimer(folder, timer);
+         }},
+        {"append to a foreign file", true, 100,
+         [](const QString& folder) {
+             TIMER_RECORD timer = g_DefaultTimer;
+             AppendTimer(folder, timer);
+         }},
+        {"modify", false, TIMER_HEADER_SIZE + 2 * TIMER_SLOT_SIZE,
+         [](const QString& folder) { ModifyTimer(folder, 3, g_DefaultTimer); }},
+        {"delete", false, TIMER_HEADER_SIZE + TIMER_SLOT_SIZE,
+         [](const QString& folder) { DeleteTimer(folder, 2); }},
+        {"clear", false, 100, [](const QString& folder) { CreateTimerFile(folder); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        ASSERT_EQ(CreateTimerFile(dir.path()), 1);
+        for (int n = 0; n < 3; ++n) {
+            TIMER_RECORD timer = g_DefaultTimer;
+            ASSERT_EQ(AppendTimer(dir.path(), timer), 1);
+        }
+        const QString path = TimerFilePath(dir.path());
+        if (c.foreign) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.write("the");
+        }
+        const QByteArray before = ReadAll(path);
 
-        EXPECT_EXIT(AppendUnderSizeLimit(dir.path(), c.limit), testing::ExitedWithCode(0),
-                    "TIME1000\\.DAT");
-        // The slot failed before the count was written, so the header still says 0.
-        EXPECT_EQ(QFileInfo(TimerFilePath(dir.path())).size(), c.lengthAfter);
-        EXPECT_EQ(ReadTimerCount(dir.path()), 0);
+        EXPECT_EXIT(WriteUnderSizeLimit(dir.path(), c.limit, [&] { c.write(dir.path()); }),
+                    testing::ExitedWithCode(0), "TIME1000\\.DAT");
+        EXPECT_EQ(ReadAll(path).toHex(' '), before.toHex(' '));
+        // Nothing of the failed write gets in the way of the next one.
+        TIMER_RECORD timer = g_DefaultTimer;
+        ASSERT_EQ(AppendTimer(dir.path(), timer), 1);
+        EXPECT_EQ(ReadTimerCount(dir.path()), c.foreign ? 1 : 4);
     }
 }
 

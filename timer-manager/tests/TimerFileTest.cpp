@@ -125,6 +125,30 @@ TEST_F(TimerFileTest, CountComesFromAWholeHeaderOnly) {
     }
 }
 
+TEST_F(TimerFileTest, AppendPutsTheSlotWhereTheCountSays) {
+    const QByteArray two = Header(2) + Slot(Stored(1, 1, 0)) + Slot(Stored(2, 2, 0));
+    const QByteArray three = Header(3) + two.mid(TIMER_HEADER_SIZE) + Slot(Stored(7, 3, 3));
+    const struct {
+        const char* name;
+        QByteArray content;
+        int result;
+        QByteArray after;
+    } cases[] = {
+        {"slots as counted", two, 1, three},
+        {"part of a slot left by an interrupted append", two + Slot(Timer(9)).left(20), 1, three},
+        {"a whole slot left uncounted", two + Slot(Stored(9, 3, 0)), 1, three},
+        {"fewer slots than counted", Header(3) + two.mid(TIMER_HEADER_SIZE), -1,
+         Header(3) + two.mid(TIMER_HEADER_SIZE)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.content);
+        TIMER_RECORD timer = Timer(7);
+        EXPECT_EQ(AppendTimer(folder(), timer), c.result);
+        EXPECT_EQ(bytes().toHex(' '), c.after.toHex(' '));
+    }
+}
+
 TEST_F(TimerFileTest, WrongMagicInAnyByteIsForeignAndAppendReplacesTheFile) {
     for (int i = 0; i < static_cast<int>(TIMER_FILE_MAGIC.size()); ++i) {
         SCOPED_TRACE(i);
