@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -166,6 +169,57 @@ TEST(SchedulePageEdge, FailedWritesSayWhyAndKeepTheScreen) {
         QDir().mkpath(page.card());
         page->Click(SaveTimer);
         EXPECT_EQ(page.lastMessage(), "保存成功！");
+    }
+}
+
+// A card that is full or write-protected while the page saves: the page says so instead of
+// "保存成功！", and the card keeps its schedule. Runs in a child, which may lower its limits.
+TEST(SchedulePageEdge, FullOrReadOnlyCardIsReported) {
+    const struct {
+        const char* name;
+        std::function<bool()> restrict;
+    } cases[] = {
+        {"full card",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{5000, 5000}; // below the new file's length
+             return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+         }},
+        {"read-only card",
+         [] {
+             constexpr uid_t kNobody = 65534;
+             return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageFixture page;
+        const QByteArray one = ProgramFileBytes(0, {EncodeTimerBlockLE(RadioTimer(1))});
+        WriteAll(page.cardFile("SCH01.DAT"), one);
+        page.openCard();
+        const QString big = page.musicFile("大.mp3");
+        const auto enterable =
+            QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        // Only the card is write-protected; TemSch.DAT and its lock stay writable for anyone.
+        QFile::setPermissions(page.folder.path(),
+                              enterable | QFile::WriteOwner | QFile::WriteOther);
+        QFile::setPermissions(page.card(), enterable);
+        const int exitCode = RunInChild([&] {
+            if (!c.restrict())
+                return 100;
+            page->Click(ScheduleControl::NewTimer);
+            page.prompts.files.push_back({big, big, big});
+            page->Click(AddFiles);
+            page->Click(SaveTimer);
+            if (!page.lastMessage().startsWith("保存失败：SCH01.DAT: ")) {
+                std::fprintf(stderr, "%s\n", qPrintable(page.lastMessage()));
+                return 1;
+            }
+            return page.shownNumber() == "2" ? 0 : 2; // the new timer stays on screen
+        });
+        QFile::setPermissions(page.card(), enterable | QFile::WriteOwner);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(ReadAll(page.cardFile("SCH01.DAT")), one);
     }
 }
 
