@@ -41,6 +41,11 @@ QFont DialogFont(const FormTemplate& form) {
         }
     }
     QFont font = family.isEmpty() ? QFont() : QFont(family);
-    font.setPointSize(form.pointSize);
+    // "System" is the classic fixed system font, whatever size the form names: a 16-pixel
+    // cell, and forms drawn for it (pixel-wide list columns included) expect that size.
+    if (form.fontFamily == QStringLiteral("System"))
+        font.setPixelSize(16);
+    else
+        font.setPointSize(form.pointSize);
     return font;
 }
