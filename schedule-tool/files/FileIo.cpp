@@ -48,7 +48,7 @@ QString CopyBytes(QFile& from, qint64 offset, qint64 length, QFileDevice& to) {
         if (chunk.isEmpty())
             return from.error() != QFileDevice::NoError
                        ? FileError(from)
-                       : FileFault(from.fileName(), QStringLiteral("the file ended early"));
+                       : FileFault(from.fileName(), QStringLiteral("文件提前结束"));
         if (QString error = WriteFully(to, chunk); !error.isEmpty())
             return error;
         length -= chunk.size();

@@ -34,9 +34,8 @@ ProgramFileResult Failed(const QString& path, const QString& error) {
 
 QString FindTimerFault(const QString& path, const ProgramTimer& timer) {
     if (timer.musicNames.size() > std::numeric_limits<quint16>::max())
-        return FileFault(
-            path,
-            QStringLiteral("a timer cannot hold %1 music files").arg(timer.musicNames.size()));
+        return FileFault(path,
+                         QStringLiteral("一个定时不能有%1个音乐文件").arg(timer.musicNames.size()));
     return {};
 }
 
@@ -45,7 +44,7 @@ QString FindTimerFault(const QString& path, const ProgramTimer& timer) {
 QString LoadForRewrite(QFile& file, PROGRAM_FILE_HEADER& header) {
     const qint64 size = file.size();
     if (size < kProgramHeaderSize)
-        return FileFault(file.fileName(), QStringLiteral("the file is shorter than its header"));
+        return FileFault(file.fileName(), QStringLiteral("文件比它的文件头还短"));
     const QByteArray bytes = file.read(kProgramHeaderSize);
     if (bytes.size() != kProgramHeaderSize)
         return FileError(file);
@@ -91,20 +90,17 @@ ProgramFileResult AppendLocked(const QString& path, int n, const ProgramTimer& t
     if (QString error = LoadForRewrite(file, header); !error.isEmpty())
         return Failed(path, error);
     if (header.timerCount >= kTimerSlotCount)
-        return Failed(
-            path,
-            FileFault(path,
-                      QStringLiteral("the program already holds %1 timers").arg(kTimerSlotCount)));
-    if (n != header.timerCount)
         return Failed(path,
-                      FileFault(path, QStringLiteral("timer %1 cannot be added after %2 timers")
-                                          .arg(n + 1)
-                                          .arg(header.timerCount)));
+                      FileFault(path, QStringLiteral("这组程序已有%1个定时").arg(kTimerSlotCount)));
+    if (n != header.timerCount)
+        return Failed(path, FileFault(path, QStringLiteral("第%1个定时不能接在%2个定时之后")
+                                                .arg(n + 1)
+                                                .arg(header.timerCount)));
 
     const QByteArray block = EncodeTimerBlockLE(timer);
     const qint64 end = file.size();
     if (end > kLargestOffset - block.size())
-        return Failed(path, FileFault(path, QStringLiteral("the file cannot grow any further")));
+        return Failed(path, FileFault(path, QStringLiteral("文件不能再增大")));
     header.timerSlots[n] = {quint32(end), quint32(block.size())};
     header.timerCount += 1;
 
@@ -130,8 +126,7 @@ ProgramFileResult RebuildLocked(const QString& path, int n, const QByteArray* re
     if (QString error = LoadForRewrite(file, old); !error.isEmpty())
         return Failed(path, error);
     if (n < 0 || n >= old.timerCount)
-        return Failed(
-            path, FileFault(path, QStringLiteral("there is no timer %1 in the file").arg(n + 1)));
+        return Failed(path, FileFault(path, QStringLiteral("文件里没有第%1个定时").arg(n + 1)));
 
     PROGRAM_FILE_HEADER rebuilt = old;
     if (replacement)
@@ -139,7 +134,7 @@ ProgramFileResult RebuildLocked(const QString& path, int n, const QByteArray* re
     else
         RemoveSlot(rebuilt, n);
     if (!LayOutBlocks(rebuilt))
-        return Failed(path, FileFault(path, QStringLiteral("the file would grow too large")));
+        return Failed(path, FileFault(path, QStringLiteral("文件会变得过大")));
 
     QFile temp(RebuildFilePath());
     if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))

@@ -31,7 +31,7 @@ PROGRAM_FILE_HEADER DecodeProgramFileHeaderLE(const QByteArray& input) {
 
 QString FindSlotFault(const PROGRAM_FILE_HEADER& header, qint64 fileSize) {
     if (header.timerCount > kTimerSlotCount)
-        return QStringLiteral("the header counts %1 timers, more than %2")
+        return QStringLiteral("文件头记有%1个定时，多于%2个")
             .arg(header.timerCount)
             .arg(kTimerSlotCount);
     // Blocks lie side by side after the header, so together they fit in what follows it;
@@ -41,9 +41,9 @@ QString FindSlotFault(const PROGRAM_FILE_HEADER& header, qint64 fileSize) {
         const TIMER_SLOT& slot = header.timerSlots[n];
         // Compared by subtraction so that no hostile offset or size can overflow.
         if (slot.offset > fileSize || slot.size > fileSize - slot.offset)
-            return QStringLiteral("timer %1 runs past the end of the file").arg(n + 1);
+            return QStringLiteral("第%1个定时超出了文件末尾").arg(n + 1);
         if (slot.size > room)
-            return QStringLiteral("timer %1 overlaps the others").arg(n + 1);
+            return QStringLiteral("第%1个定时与其他定时重叠").arg(n + 1);
         room -= slot.size;
     }
     return {};

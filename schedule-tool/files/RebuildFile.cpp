@@ -39,10 +39,10 @@ QString LockProgramWrites(QLockFile& lock) {
         return {};
     switch (lock.error()) {
     case QLockFile::LockFailedError:
-        return FileFault(lock.fileName(), QStringLiteral("another rewrite is still running"));
+        return FileFault(lock.fileName(), QStringLiteral("另一次改写还没有结束"));
     case QLockFile::PermissionError:
-        return FileFault(lock.fileName(), QStringLiteral("the lock cannot be created here"));
+        return FileFault(lock.fileName(), QStringLiteral("这里不能建立锁文件"));
     default:
-        return FileFault(lock.fileName(), QStringLiteral("the lock cannot be taken"));
+        return FileFault(lock.fileName(), QStringLiteral("无法取得锁文件"));
     }
 }

@@ -30,9 +30,11 @@ int ReadSpecialDates(const QString& path, QString* error) {
 
 SpecialDateWriteResult WriteSpecialDates(const QString& path, int n) {
     if (n < 0 || n > SPECIAL_DATE_CAPACITY)
-        return {false, FileFault(path, QStringLiteral("a list holds at most %1 dates, not %2")
-                                           .arg(SPECIAL_DATE_CAPACITY)
-                                           .arg(n))};
+        return {
+            false,
+            FileFault(
+                path,
+                QStringLiteral("一组最多%1个日期，不能是%2个").arg(SPECIAL_DATE_CAPACITY).arg(n))};
     QByteArray bytes;
     for (int k = 0; k < n; ++k) {
         bytes.append(char(g_specialDates[k].month));

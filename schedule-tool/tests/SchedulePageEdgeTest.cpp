@@ -269,9 +269,8 @@ TEST(SchedulePageEdge, DamagedFilesShowAndRefuseWithoutHarm) {
     for (int id : {NextTimer, NextTimer, PrevTimer, SaveTimer, DeleteTimer, CancelTimer})
         page->Click(id);
     EXPECT_EQ(ReadAll(page.cardFile("SCH01.DAT")), damaged);
-    const QStringList expected = {
-        "保存失败：SCH01.DAT: the header counts 60000 timers, more than 512",
-        "删除失败：SCH01.DAT: the header counts 60000 timers, more than 512"};
+    const QStringList expected = {"保存失败：SCH01.DAT: 文件头记有60000个定时，多于512个",
+                                  "删除失败：SCH01.DAT: 文件头记有60000个定时，多于512个"};
     EXPECT_EQ(page.prompts.messageTexts(), expected);
 }
 
