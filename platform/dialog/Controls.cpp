@@ -220,11 +220,6 @@ void Controls::setCell(int id, int row, int column, const QString& text) {
     changed(id, ControlAspect::Rows);
 }
 
-void Controls::clearRows(int id) {
-    at(id).rows.clear();
-    changed(id, ControlAspect::Rows);
-}
-
 const std::vector<QStringList>& Controls::rows(int id) const {
     return state(id).rows;
 }

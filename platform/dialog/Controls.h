@@ -79,7 +79,6 @@ public:
     int insertRow(int id, int position, const QString& text);
     // Cells of a row that does not exist are dropped.
     void setCell(int id, int row, int column, const QString& text);
-    void clearRows(int id);
     const std::vector<QStringList>& rows(int id) const;
 
     // Called after every change that really changed something.

@@ -111,12 +111,6 @@ void DialogPage::onSelectionChanged(int id, std::function<void()> handler) {
     };
 }
 
-void DialogPage::onEditChanged(int id, std::function<void()> handler) {
-    m_messageMap[{id, Notification::EditChanged}] = [handler = std::move(handler)](int) {
-        handler();
-    };
-}
-
 void DialogPage::onDeltaPos(int id, std::function<void(int delta)> handler) {
     m_messageMap[{id, Notification::DeltaPos}] = std::move(handler);
 }
@@ -189,7 +183,6 @@ bool DialogPage::TypeText(int id, const QString& text) {
     // Text typed into a choice list's edit field selects only the entry it spells exactly.
     if (control->kind == ControlKind::ComboBox)
         m_controls.setSelection(id, int(m_controls.items(id).indexOf(text)));
-    notify(id, Notification::EditChanged);
     return true;
 }
 

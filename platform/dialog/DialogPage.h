@@ -16,7 +16,6 @@ class Prompts;
 enum class Notification {
     Clicked,          // a button, check box or radio button
     SelectionChanged, // a choice list, list or tab control
-    EditChanged,      // the text of an edit box
     DeltaPos,         // an up-down arrow: -1 up, +1 down
 };
 
@@ -81,7 +80,6 @@ protected:
     // The message map: which command a control's notification runs.
     void onClicked(int id, std::function<void()> handler);
     void onSelectionChanged(int id, std::function<void()> handler);
-    void onEditChanged(int id, std::function<void()> handler);
     void onDeltaPos(int id, std::function<void(int delta)> handler);
 
 private:
