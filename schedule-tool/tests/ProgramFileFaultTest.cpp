@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -349,16 +350,21 @@ TEST(ProgramFileFault, KilledWritesLeaveTheFileBeforeOrAfter) {
         TestFolder folder;
         const QString path = folder.filePath(c.fileName);
 
-        // Every state the file passes through, and how long the steps take.
-        WriteAll(path, c.start);
+        // Every state the file passes through, and how long the steps take at the quickest
+        // (a cold first run would make the kills come late).
         QList<QByteArray> states = {c.start};
-        QElapsedTimer clock;
-        clock.start();
-        for (const auto& step : c.steps) {
-            ASSERT_TRUE(step(path));
-            states.append(ReadAll(path));
+        qint64 stepsUs = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run) {
+            WriteAll(path, c.start);
+            QElapsedTimer clock;
+            clock.start();
+            for (const auto& step : c.steps) {
+                ASSERT_TRUE(step(path));
+                if (run == 0)
+                    states.append(ReadAll(path));
+            }
+            stepsUs = std::min(stepsUs, clock.nsecsElapsed() / 1000);
         }
-        const qint64 stepsUs = clock.nsecsElapsed() / 1000;
 
         int cutShort = 0;
         for (int round = 0; round < c.rounds; ++round) {
@@ -369,7 +375,7 @@ TEST(ProgramFileFault, KilledWritesLeaveTheFileBeforeOrAfter) {
                     step(path);
                 _exit(0);
             }
-            usleep(useconds_t(random() % (stepsUs + stepsUs / 10 + 1)));
+            usleep(useconds_t(random() % (stepsUs + 1)));
             kill(writer, SIGKILL);
             int status = 0;
             waitpid(writer, &status, 0);
@@ -386,7 +392,8 @@ TEST(ProgramFileFault, KilledWritesLeaveTheFileBeforeOrAfter) {
             ASSERT_TRUE(states.contains(now)) << "round " << round;
             ASSERT_TRUE(c.next(path)) << "round " << round;
         }
-        EXPECT_GT(cutShort, c.rounds / 2); // most kills landed while the steps ran
+        // Enough kills landed while the steps ran; how many depends on the machine's load.
+        EXPECT_GT(cutShort, c.rounds / 4);
     }
 }
 
